@@ -1,0 +1,39 @@
+#include "playback/StreamAddress.h"
+
+#include <gtest/gtest.h>
+
+namespace sonavel {
+namespace {
+
+TEST(StreamAddress, AddressesOfStreamsArePlayedAsTheyStand)
+{
+    for (const char* link : {"http://radio.example/stream.mp3", "HTTPS://radio.example:8443", "rtsp://10.0.0.1/a",
+             "rtmp://r/app", "mms://r", "http://user:pass@radio.example:8000/;stream", "http://[::1]:8000/x",
+             "http://radio.example?a=b c#d", "http://zürich.example/straße"})
+        EXPECT_EQ(usableStreamAddress(link), Text(link));
+}
+
+TEST(StreamAddress, BlanksAtTheEndsAreIgnored)
+{
+    EXPECT_EQ(usableStreamAddress(" \thttp://radio.example/ \r\n"), Text("http://radio.example/"));
+}
+
+TEST(StreamAddress, NothingElseReachesThePlayer)
+{
+    for (const char* link : {"", " ", "radio.example/stream", "//radio.example/", "http:", "http:/radio.example",
+             "http://", "http:///etc/passwd", "http://:80/", "http://user@/", "http://user@:80", "http://[]/",
+             "http://[::1/", "http://?a", "http://#a", "http://a b/", "http://a\\b/", "http://\\\\host/",
+             "file:///etc/passwd", "FILE://host/etc/passwd", "/etc/passwd", "ftp://h/x", "edl://http://h/",
+             "lavf://http://h/", "memory://x", "fd://3", "ytdl://x", "av://lavfi:sine", "httpx://h/", "xhttp://h/",
+             "-http://h/", "--script=x http://h/", "http://h/\nloadfile /etc/passwd", "http://h/\x01", "http://h/\x7F",
+             "http://h/\xFF", "javascript:alert(1)//http://h/"})
+        EXPECT_TRUE(usableStreamAddress(link).isAbsent()) << link;
+    EXPECT_TRUE(usableStreamAddress(Text()).isAbsent());
+    EXPECT_TRUE(usableStreamAddress(Text(std::string("http://h/\0x", 11))).isAbsent());
+    const std::string longest = "http://h/" + std::string(longestStreamAddress - 9, 'x');
+    EXPECT_EQ(usableStreamAddress(longest), Text(longest));
+    EXPECT_TRUE(usableStreamAddress(longest + "x").isAbsent());
+}
+
+} // namespace
+} // namespace sonavel
