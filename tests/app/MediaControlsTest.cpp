@@ -67,6 +67,15 @@ TEST_F(MediaControlsTest, AStationKeepsTheNameThatItHadWhenItBeganToPlay)
     EXPECT_EQ(media.state().station, "b.example");
 }
 
+TEST_F(MediaControlsTest, ThePasswordInAnAddressStaysInTheProgram)
+{
+    startWithStations("A;http://user:secret@a.example/x@y\r");
+    choose(1);
+    media.play();
+    EXPECT_EQ(media.state().address, "http://a.example/x@y");
+    EXPECT_EQ(platform.streamPlayers.last().address, "http://user:secret@a.example/x@y");
+}
+
 TEST_F(MediaControlsTest, TheVolumeFollowsTheSliderAndStaysWithinIt)
 {
     startWithStations("A;http://a/\r");

@@ -45,5 +45,35 @@ TEST(StreamAddress, AHostIsNamedWithoutWhatStandsAroundIt)
         EXPECT_TRUE(hostOfStreamAddress(link).isAbsent()) << link;
 }
 
+TEST(StreamAddress, NobodyElseReadsTheUserInformation)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://radio.example/a", "http://radio.example/a"},
+        {"http://user@radio.example/a", "http://radio.example/a"},
+        {"HTTPS://user:secret@radio.example:8443", "HTTPS://radio.example:8443"},
+        {"http://user:se@cr@et@radio.example/", "http://radio.example/"},
+        {"http://us%40er:s%3Aecret@radio.example/", "http://radio.example/"},
+        {"http://user:sec ret@[::1]:8000/x", "http://[::1]:8000/x"},
+        {"http://user@[fe80::1%25eth0]/x", "http://[fe80::1%25eth0]/x"},
+        {"http://@radio.example/", "http://radio.example/"},
+        {"http://user:secret@", "http://"},
+        {"http://radio.example/a@b:c/d", "http://radio.example/a@b:c/d"},
+        {"http://radio.example?to=u:p@host", "http://radio.example?to=u:p@host"},
+        {"http://radio.example#a@b", "http://radio.example#a@b"},
+        {"http://radio%40example/", "http://radio%40example/"},
+        {"http://user:secret@radio.example/a@b?c@d#e@f", "http://radio.example/a@b?c@d#e@f"},
+        {"user:secret@radio.example/a@b", "radio.example/a@b"},
+        {"//user:secret@radio.example", "//radio.example"},
+        {"http:/user:secret@radio.example", "http:/radio.example"},
+        {"http:///user:secret@radio.example", "http:///radio.example"},
+        {"file:///music/a@b", "file:///music/a@b"},
+        {"///", "///"},
+        {"", ""},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(withoutUserInformation(address), Text(shown)) << address;
+    EXPECT_TRUE(withoutUserInformation(Text()).isAbsent());
+}
+
 } // namespace
 } // namespace sonavel

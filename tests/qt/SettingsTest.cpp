@@ -72,6 +72,9 @@ TEST(Settings, AMistakeIsOneLineAndStatusTwo)
         {{"--data-server", "radio.example.org"}, "radio.example.org"},
         {{"--probe", "file:///etc/passwd"}, "file:///etc/passwd"},
         {{"--probe", "http://"}, "--probe"},
+        {{"--probe", "ftp://user:secret@example.org/"}, "ftp://example.org/"},
+        {{"--data-server", "user:secret@example.org"}, "\"example.org\""},
+        {{"http://user:secret@example.org/"}, "http://example.org/"},
         {{"--appearance", "pink"}, "pink"},
         {{"--demo=yes"}, "demo"},
         {{"--demo-update"}, "--demo"},
@@ -84,6 +87,7 @@ TEST(Settings, AMistakeIsOneLineAndStatusTwo)
         EXPECT_EQ(end->status, 2);
         EXPECT_TRUE(end->text.contains(mistake.named)) << end->text.toStdString();
         EXPECT_FALSE(end->text.contains('\n'));
+        EXPECT_FALSE(end->text.contains("secret")) << end->text.toStdString();
     }
 }
 

@@ -123,6 +123,30 @@ TEST(ListReading, TheContentTellsWhatNoExtensionDoes)
         EXPECT_FALSE(formatOfPath(path)) << path;
 }
 
+TEST(ListReading, NoFindingShowsAPassword)
+{
+    const std::string address = "http://user:secret@host/";
+    const std::vector<std::pair<std::string, ListFormat>> cases{
+        {address + "\r;" + address + "\rlink;" + address + "\rA;" + address + ";more\r\xFC;" + address + "\r",
+            ListFormat::Csv},
+        {R"({")" + address + R"(": 1, ")" + address + R"(;": "-", "http://user:secret@-": "-"})", ListFormat::Json},
+        {"ftp" + address.substr(4) + "\n" + address + ";\n", ListFormat::M3u},
+        {"[playlist]\nFile1=ftp" + address.substr(4) + "\nFile2=" + address + ";\n", ListFormat::Pls},
+        {"A;ftp" + address.substr(4) + "\rB;" + address.substr(4) + "\r", ListFormat::Csv},
+    };
+    for (const auto& [bytes, format] : cases) {
+        const auto list = readList(bytes, format);
+        ASSERT_TRUE(list) << bytes;
+        std::vector<Finding> findings = checkedStations(list->stations);
+        findings.insert(findings.end(), list->findings.begin(), list->findings.end());
+        EXPECT_FALSE(findings.empty()) << bytes;
+        for (const Finding& finding : findings)
+            EXPECT_EQ(finding.what.find("secret"), std::string::npos) << finding.what;
+        for (const auto& station : list->stations)
+            EXPECT_EQ(station->radio().view().find("secret"), std::string::npos) << bytes;
+    }
+}
+
 TEST(ListCheck, StationsThatCannotServeAreFoundAtTheirPlaces)
 {
     const auto places = [](const char* text) {
