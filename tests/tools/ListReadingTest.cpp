@@ -133,6 +133,7 @@ TEST(ListReading, NoFindingShowsAPassword)
         {"ftp" + address.substr(4) + "\n" + address + ";\n", ListFormat::M3u},
         {"[playlist]\nFile1=ftp" + address.substr(4) + "\nFile2=" + address + ";\n", ListFormat::Pls},
         {"A;ftp" + address.substr(4) + "\rB;" + address.substr(4) + "\r", ListFormat::Csv},
+        {"A;http://a/;" + address + ";" + address + "\rB;http://b/;;http://user:;secret@host/\r", ListFormat::Csv},
     };
     for (const auto& [bytes, format] : cases) {
         const auto list = readList(bytes, format);
