@@ -69,24 +69,15 @@ TEST(Settings, AMistakeIsOneLineAndStatusTwo)
     const struct {
         QStringList arguments;
         QString named;
-    } mistakes[] = {
-        {{"--hme", "x"}, "hme"},
-        {{"--home"}, "home"},
-        {{"--home", "/no/such/folder"}, "/no/such/folder"},
-        {{"--home", ""}, "--home"},
-        {{"--home", "/etc/passwd"}, "/etc/passwd"},
+    } mistakes[] = {{{"--hme", "x"}, "hme"}, {{"--home"}, "home"}, {{"--home", "/no/such/folder"}, "/no/such/folder"},
+        {{"--home", ""}, "--home"}, {{"--home", "/etc/passwd"}, "/etc/passwd"},
         {{"--data-server", "ftp://example.org/"}, "ftp://example.org/"},
         {{"--data-server", "radio.example.org"}, "radio.example.org"},
-        {{"--probe", "file:///etc/passwd"}, "file:///etc/passwd"},
-        {{"--probe", "http://"}, "--probe"},
+        {{"--probe", "file:///etc/passwd"}, "file:///etc/passwd"}, {{"--probe", "http://"}, "--probe"},
         {{"--probe", "ftp://user:secret@example.org/"}, "ftp://example.org/"},
         {{"--data-server", "user:secret@example.org"}, "\"example.org\""},
-        {{"http://user:secret@example.org/"}, "http://example.org/"},
-        {{"--appearance", "pink"}, "pink"},
-        {{"--demo=yes"}, "demo"},
-        {{"--demo-update"}, "--demo"},
-        {{"stations.csv"}, "stations.csv"},
-    };
+        {{"http://user:secret@example.org/"}, "http://example.org/"}, {{"--appearance", "pink"}, "pink"},
+        {{"--demo=yes"}, "demo"}, {{"--demo-update"}, "--demo"}, {{"stations.csv"}, "stations.csv"}};
     for (const auto& mistake : mistakes) {
         const SettingsOrEnd outcome = settingsFrom(mistake.arguments, {{"HOME", existing}}, {});
         const auto* end = std::get_if<EndAtOnce>(&outcome);
