@@ -1,5 +1,5 @@
 // Where each value comes from, and what is refused.
-#include "qt/Settings.h"
+#include "qt/LaunchOptions.h"
 
 #include <QDir>
 
@@ -12,18 +12,16 @@ using Values = QMap<QString, QString>;
 
 const QString existing = QDir::tempPath();
 
-Settings accepted(const QStringList& arguments, Values environment = {}, const Values& configuration = {})
+LaunchOptions accepted(const QStringList& arguments, Values environment = {}, const Values& configuration = {})
 {
     environment.insert("HOME", existing);
-    const SettingsOrEnd outcome = settingsFrom(arguments, environment, configuration);
-    if (const auto* end = std::get_if<EndAtOnce>(&outcome)) {
-        ADD_FAILURE() << end->text.toStdString();
-        return {};
-    }
-    return std::get<Settings>(outcome);
+    const auto options = launchOptionsFrom(arguments, environment, configuration);
+    if (!options)
+        ADD_FAILURE() << options.error().text.toStdString();
+    return options.value_or(LaunchOptions());
 }
 
-TEST(Settings, OptionsWinOverTheEnvironmentWhichWinsOverTheFile)
+TEST(LaunchOptions, OptionsWinOverTheEnvironmentWhichWinsOverTheFile)
 {
     const Values environment{{"SONAVEL_DATA_SERVER", "http://environment/"}};
     const Values file{{"data-server", "http://file/"}, {"probe", "http://file/probe"}, {"appearance", "dark"}};
@@ -41,10 +39,10 @@ TEST(Settings, OptionsWinOverTheEnvironmentWhichWinsOverTheFile)
     EXPECT_EQ(accepted({}).home, QDir::cleanPath(existing));
 }
 
-TEST(Settings, TheDemoTouchesNothingThatIsConfigured)
+TEST(LaunchOptions, TheDemoTouchesNothingThatIsConfigured)
 {
     const Values environment{{"SONAVEL_HOME", existing}, {"SONAVEL_PROBE", "http://environment/"}};
-    const Settings demo = accepted({"--demo"}, environment, {{"data-server", "http://file/"}});
+    const LaunchOptions demo = accepted({"--demo"}, environment, {{"data-server", "http://file/"}});
     EXPECT_TRUE(demo.isDemo);
     EXPECT_EQ(demo.home + demo.dataServer + demo.probe, "");
     EXPECT_FALSE(demo.offersUpdate);
@@ -52,19 +50,19 @@ TEST(Settings, TheDemoTouchesNothingThatIsConfigured)
     EXPECT_EQ(accepted({"--demo", "--home", existing}).home, QDir::cleanPath(existing));
 }
 
-TEST(Settings, OptionsThatWereGivenStartThePlayerTheSameWayFromAnyFolder)
+TEST(LaunchOptions, OptionsThatWereGivenStartThePlayerTheSameWayFromAnyFolder)
 {
     const QString folder = QDir::current().relativeFilePath(existing);
-    EXPECT_EQ(accepted({"--language", "de", "--home=" + folder}, {{"SONAVEL_PROBE", "http://environment/"}}).options,
+    EXPECT_EQ(accepted({"--language", "de", "--home=" + folder}, {{"SONAVEL_PROBE", "http://environment/"}}).arguments,
         (QStringList{"--home", QDir::cleanPath(existing), "--language", "de"}));
-    EXPECT_EQ(accepted({"--demo-update", "--demo"}).options, (QStringList{"--demo", "--demo-update"}));
-    const Settings mirrored = accepted({"-reverse", "--language", "de"});
+    EXPECT_EQ(accepted({"--demo-update", "--demo"}).arguments, (QStringList{"--demo", "--demo-update"}));
+    const LaunchOptions mirrored = accepted({"-reverse", "--language", "de"});
     EXPECT_TRUE(mirrored.isMirrored);
-    EXPECT_EQ(mirrored.options, (QStringList{"--language", "de", "-reverse"}));
+    EXPECT_EQ(mirrored.arguments, (QStringList{"--language", "de", "-reverse"}));
     EXPECT_FALSE(accepted({}).isMirrored);
 }
 
-TEST(Settings, AMistakeIsOneLineAndStatusTwo)
+TEST(LaunchOptions, AMistakeIsOneLineAndStatusTwo)
 {
     const struct {
         QStringList arguments;
@@ -79,24 +77,24 @@ TEST(Settings, AMistakeIsOneLineAndStatusTwo)
         {{"http://user:secret@example.org/"}, "http://example.org/"}, {{"--appearance", "pink"}, "pink"},
         {{"--demo=yes"}, "demo"}, {{"--demo-update"}, "--demo"}, {{"stations.csv"}, "stations.csv"}};
     for (const auto& mistake : mistakes) {
-        const SettingsOrEnd outcome = settingsFrom(mistake.arguments, {{"HOME", existing}}, {});
-        const auto* end = std::get_if<EndAtOnce>(&outcome);
-        ASSERT_NE(end, nullptr) << mistake.arguments.join(' ').toStdString();
-        EXPECT_EQ(end->status, 2);
-        EXPECT_TRUE(end->text.contains(mistake.named)) << end->text.toStdString();
-        EXPECT_FALSE(end->text.contains('\n'));
-        EXPECT_FALSE(end->text.contains("secret")) << end->text.toStdString();
+        const auto options = launchOptionsFrom(mistake.arguments, {{"HOME", existing}}, {});
+        ASSERT_FALSE(options) << mistake.arguments.join(' ').toStdString();
+        const auto& [status, text] = options.error();
+        EXPECT_EQ(status, 2);
+        EXPECT_TRUE(text.contains(mistake.named)) << text.toStdString();
+        EXPECT_FALSE(text.contains('\n'));
+        EXPECT_FALSE(text.contains("secret")) << text.toStdString();
     }
 }
 
-TEST(Settings, WithoutAHomeThePlayerDoesNotStartButAnswers)
+TEST(LaunchOptions, WithoutAHomeThePlayerDoesNotStartButAnswers)
 {
     const std::tuple<QStringList, Values, int> cases[] = {{{}, {}, 2}, {{}, {{"HOME", ""}}, 2},
         {{}, {{"HOME", "/no/such/folder"}}, 2}, {{"--help"}, {}, 0}, {{"--version"}, {}, 0}};
     for (const auto& [arguments, environment, status] : cases) {
-        const SettingsOrEnd outcome = settingsFrom(arguments, environment, {});
-        ASSERT_TRUE(std::holds_alternative<EndAtOnce>(outcome));
-        EXPECT_EQ(std::get<EndAtOnce>(outcome).status, status);
+        const auto options = launchOptionsFrom(arguments, environment, {});
+        ASSERT_FALSE(options);
+        EXPECT_EQ(options.error().status, status);
     }
 }
 
