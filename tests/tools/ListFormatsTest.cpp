@@ -1,8 +1,8 @@
-#include "tools/ListReading.h"
+#include "tools/ListFormats.h"
 
 #include "storage/StationListCodec.h"
+#include "support/ParsedListText.h"
 #include "tools/ListCheck.h"
-#include "tools/ReadListText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,16 @@ void expectReads(const std::vector<Case>& cases, ListFormat format)
 {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.bytes);
-        const auto list = readList(row.bytes, format);
+        const auto list = parseList(row.bytes, format);
         ASSERT_TRUE(list);
         EXPECT_EQ(stationsOf(*list), row.stations);
-        EXPECT_EQ(placesOf(list->findings), row.findings);
-        for (const Finding& finding : list->findings)
-            EXPECT_TRUE(isValidUtf8(finding.what)) << finding.what;
+        EXPECT_EQ(placesOf(list->diagnostics), row.diagnostics);
+        for (const Diagnostic& diagnostic : list->diagnostics)
+            EXPECT_TRUE(isValidUtf8(diagnostic.what)) << diagnostic.what;
     }
 }
 
-TEST(ListReading, AListTextIsReadAsThePlayerDoesWhateverWroteItAndWhatThatCostsIsTold)
+TEST(ListFormats, AListTextIsReadAsThePlayerDoesWhateverWroteItAndWhatThatCostsIsTold)
 {
     expectReads(
         {
@@ -48,7 +48,7 @@ TEST(ListReading, AListTextIsReadAsThePlayerDoesWhateverWroteItAndWhatThatCostsI
         ListFormat::Csv);
 }
 
-TEST(ListReading, JsonGivesAStationForEachMemberWhoseValueIsAName)
+TEST(ListFormats, JsonGivesAStationForEachMemberWhoseValueIsAName)
 {
     expectReads(
         {
@@ -64,17 +64,17 @@ TEST(ListReading, JsonGivesAStationForEachMemberWhoseValueIsAName)
         ListFormat::Json);
 }
 
-TEST(ListReading, WhatIsNotOfAFormatIsNoEmptyList)
+TEST(ListFormats, WhatIsNotOfAFormatIsNoEmptyList)
 {
     for (const std::string& bytes :
         {std::string(), std::string("{"), std::string("[]"), std::string("\"a\""), std::string("1"),
             std::string("{\"a\": \"\xFF\"}"), std::string("{} {}"), std::string(1'000'000, '['), std::string("A;a\r")})
-        EXPECT_FALSE(readList(bytes, ListFormat::Json)) << bytes.substr(0, 20);
+        EXPECT_FALSE(parseList(bytes, ListFormat::Json)) << bytes.substr(0, 20);
     for (const char* bytes : {"", "A;a\r", "yCHhQV+4mfw55E8WfFF6", "yCHhQV+4mfw55E8WfFF64A==", "\xFF"})
-        EXPECT_FALSE(readList(bytes, ListFormat::Rdb)) << bytes;
+        EXPECT_FALSE(parseList(bytes, ListFormat::Rdb)) << bytes;
 }
 
-TEST(ListReading, ADatabaseIsReadExactlyAsThePlayerReadsIt)
+TEST(ListFormats, ADatabaseIsReadExactlyAsThePlayerReadsIt)
 {
     const auto encrypted = [](const char* text) { return encodeStationList(text).string(); };
     expectReads(
@@ -83,7 +83,7 @@ TEST(ListReading, ADatabaseIsReadExactlyAsThePlayerReadsIt)
         ListFormat::Rdb);
 }
 
-TEST(ListReading, TheContentTellsWhatNoExtensionDoes)
+TEST(ListFormats, TheContentTellsWhatNoExtensionDoes)
 {
     const std::vector<std::pair<std::string, ListFormat>> cases{{"", ListFormat::Csv},
         {"radio;link\rA;http://a/\r", ListFormat::Csv}, {"#1 Hits;http://a/\r", ListFormat::Csv},
@@ -100,7 +100,7 @@ TEST(ListReading, TheContentTellsWhatNoExtensionDoes)
         EXPECT_FALSE(formatOfPath(path)) << path;
 }
 
-TEST(ListReading, NoFindingShowsAPassword)
+TEST(ListFormats, NoDiagnosticShowsAPassword)
 {
     const std::string address = "http://user:secret@host/";
     const std::vector<std::pair<std::string, ListFormat>> cases{
@@ -113,13 +113,13 @@ TEST(ListReading, NoFindingShowsAPassword)
         {"A;http://a/;" + address + ";" + address + "\rB;http://b/;;http://user:;secret@host/\r", ListFormat::Csv},
     };
     for (const auto& [bytes, format] : cases) {
-        const auto list = readList(bytes, format);
+        const auto list = parseList(bytes, format);
         ASSERT_TRUE(list) << bytes;
-        std::vector<Finding> findings = checkedStations(list->stations);
-        findings.insert(findings.end(), list->findings.begin(), list->findings.end());
-        EXPECT_FALSE(findings.empty()) << bytes;
-        for (const Finding& finding : findings)
-            EXPECT_EQ(finding.what.find("secret"), std::string::npos) << finding.what;
+        std::vector<Diagnostic> diagnostics = checkedStations(list->stations);
+        diagnostics.insert(diagnostics.end(), list->diagnostics.begin(), list->diagnostics.end());
+        EXPECT_FALSE(diagnostics.empty()) << bytes;
+        for (const Diagnostic& diagnostic : diagnostics)
+            EXPECT_EQ(diagnostic.what.find("secret"), std::string::npos) << diagnostic.what;
         for (const auto& station : list->stations)
             EXPECT_EQ(station->radio().view().find("secret"), std::string::npos) << bytes;
     }
@@ -128,7 +128,7 @@ TEST(ListReading, NoFindingShowsAPassword)
 TEST(ListCheck, StationsThatCannotServeAreFoundAtTheirPlaces)
 {
     const auto places = [](const char* text) {
-        return placesOf(checkedStations(readList(text, ListFormat::Csv)->stations));
+        return placesOf(checkedStations(parseList(text, ListFormat::Csv)->stations));
     };
     EXPECT_EQ(places("radio;link\rA;http://a/\rB;https://b/\r"), "");
     EXPECT_EQ(places("A;http://a/\rB;http://b/\ra;http://c/\rA;http://d/\rA;http://e/\r"), "4 5");
@@ -141,7 +141,7 @@ TEST(ListCheck, AListBeyondWhatAnImportTakesIsFound)
     std::string text;
     for (int number = 0; number < 1'000'001; ++number)
         text.append(std::to_string(number)).append(";http://a/\r");
-    auto list = readList(text, ListFormat::Csv);
+    auto list = parseList(text, ListFormat::Csv);
     EXPECT_EQ(placesOf(checkedStations(list->stations)), "*");
     list->stations.pop_back();
     EXPECT_EQ(placesOf(checkedStations(list->stations)), "");
